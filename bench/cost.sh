@@ -1,17 +1,13 @@
 #!/usr/bin/env bash
 # Counts, under callgrind, the instructions of one whole run of each program
-# of the list (cmake/programs.cmake) and of its plain C program
-# (bench/<name>.c, built beside it by the bench preset), prints the table and
-# fails when a program costs more than its C program: the bar is a ratio of
-# 1.00 and no lower, so a real regression fails while the drift of a new
-# compiler or libc does not. The table shows how far below it each program
-# stays.
-# Both runs of a pair read the same input; a program whose output varies
-# (marked varying in the list) runs under a clock fixed by the preloaded
-# time() of fixedtime.c. Before it counts, it checks that each C program
-# writes byte for byte what its program writes, and fails naming the program
-# where they differ: only like work is compared.
-# It fails too, saying why, when a count cannot be taken.
+# of the list and of its C program (bench/<name>.c), prints the table, and
+# fails when a program costs more than its C program. The bar, a ratio of
+# 1.00, fails a real regression, not the drift of a new compiler or libc.
+# Both runs read the program's golden input; a varying one runs under the
+# fixed clock. It fails first, naming the program, where a C program writes
+# otherwise than its program: only like work is compared. It fails too, saying
+# why, when a count cannot be taken, or when it measured fewer programs than
+# the list holds.
 # Usage: bench/cost.sh [build dir, default build/bench]   (after building it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -26,18 +22,18 @@ fail() {
   exit 2
 }
 
-# The list: a program a line, its name and golden or varying.
+# The list: a program a line, its name, then "varying" if it is.
 programs=$(cmake -P "$here/../cmake/programs.cmake")
+[ -n "$programs" ] || fail "cmake/programs.cmake lists no program"
 mapfile -t list <<<"$programs"
 # Sets, for the list's line $1: name, the program and its C program, the
 # input they read and the library preloaded under them.
 pair() {
-  read -r name output <<<"$1"
-  program=$build/bin/$name c=$build/bench/$name input=/dev/null preload=
+  read -r name varying <<<"$1"
+  program=$build/bin/$name c=$build/bench/$name input=$here/../tests/golden/$name.in preload=
   [ -x "$program" ] || fail "$program is missing: build the bench preset"
   [ -x "$c" ] || fail "$c, its C program, is missing"
-  [ ! -f "$here/$name.input" ] || input=$here/$name.input
-  [ "$output" != varying ] || preload=$build/bench/libfixedtime.so
+  [ -z "$varying" ] || preload=$build/bench/libfixedtime.so
   [ -z "$preload" ] || [ -f "$preload" ] || fail "$preload, the fixed clock, is missing"
 }
 
@@ -63,7 +59,7 @@ for line in "${list[@]}"; do
   fi
 done
 
-status=0
+status=0 measured=0
 printf '%-14s %10s %10s %6s %5s\n' program C C++ ratio bar
 for line in "${list[@]}"; do
   pair "$line"
@@ -76,5 +72,7 @@ for line in "${list[@]}"; do
     status=1
   fi
   printf '%-14s %10s %10s %6s %5s%s\n' "$name" "$c_count" "$cxx_count" "$ratio" "$bar" "$verdict"
+  measured=$((measured + 1))
 done
+[ "$measured" -eq "${#list[@]}" ] || fail "it measured $measured programs; the list holds ${#list[@]}"
 exit "$status"

@@ -1,10 +1,14 @@
-/* Preloaded under each program whose output varies (marked varying in the
-   list), by cost.sh under it and its C program, and by CI's memcheck: time()
-   always answers the same second, so every run draws the same sequences,
-   outputs can be compared and instruction counts repeat. The second's two
-   sequences end before their last slot, so memcheck sees the slots after a
-   terminator printed. Needs nothing, not even libc, so that loading it costs
-   as little as can be. */
+/* The fixed clock: time() always answers the same second. It is preloaded
+   under each program marked varying in the list, which then prints its golden
+   output, and repeats its instruction count. At this second, both of
+   pairthreshold's sequences end before their last slot, so a run shows, and
+   memcheck sees, the cleared slots after a terminator. Needs nothing, not
+   even libc, so that loading it costs as little as can be. */
+/* NOLINTBEGIN: glibc's switches and names are reserved words. The programs
+   call the 64-bit time() on every architecture (see cmake/flags.cmake); so
+   does this file, built alone too. */
+#define _FILE_OFFSET_BITS 64
+#define _TIME_BITS 64
 #include <time.h>
 
 time_t time(time_t *when) {
@@ -14,3 +18,4 @@ time_t time(time_t *when) {
   }
   return fixed;
 }
+/* NOLINTEND */

@@ -1,11 +1,13 @@
 # Checks the programs installed under PREFIX, for the install job and the
-# autopkgtest: each program of the list has bin/<name>, its English page
-# share/man/man1/<name>.1 and its Italian page share/man/it/man1/<name>.1,
-# gzipped or not. A page is the right one when its .TH names the program and
-# its section headings are those of the English page in man/ or, in Italian,
-# their translations in man/it.po. Each fault found is printed on a line of
-# its own, then the check fails. Called as
-#   cmake -DPREFIX=<dir> -P check_install.cmake
+# autopkgtest: each program of the list has bin/<name>, whose runs pass every
+# check of check_run.cmake (a varying one under FIXED, the fixed clock; mode
+# hardened too if HARDENED names a control it must fail), its
+# English page share/man/man1/<name>.1 and its Italian page
+# share/man/it/man1/<name>.1, gzipped or not. A page is the right one when its
+# .TH names the program and its section headings are those of the English
+# page in man/ or, in Italian, their translations in man/it.po. Each fault
+# found is printed on a line of its own, then the check fails. Called as
+#   cmake -DPREFIX=<dir> -DFIXED=<library> [-DHARDENED=<program>] -P check_install.cmake
 cmake_minimum_required(VERSION 3.25)
 get_filename_component(source ${CMAKE_CURRENT_LIST_DIR} DIRECTORY)
 include(${source}/cmake/programs.cmake)
@@ -34,10 +36,34 @@ macro(fault text)
   math(EXPR faults "${faults} + 1")
 endmacro()
 
+set(modes golden full closed pipe linkage)
+if(HARDENED)
+  list(APPEND modes hardened)
+  execute_process(
+    COMMAND ${CMAKE_COMMAND} -DCOMMAND=${HARDENED} -DMODE=hardened -P
+            ${source}/tests/check_run.cmake
+    RESULT_VARIABLE failed
+    ERROR_VARIABLE said)
+  if(NOT failed OR NOT said MATCHES "Immediate binding: no, not found!")
+    fault("${HARDENED}: hardening-check found nothing in this control:\n${said}")
+  endif()
+endif()
 foreach(program IN LISTS programs)
+  set(run ${modes})
   if(NOT EXISTS ${PREFIX}/bin/${program})
     fault("bin/${program}: not installed")
+    set(run "")
   endif()
+  foreach(mode IN LISTS run)
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -DCOMMAND=${PREFIX}/bin/${program} -DMODE=${mode} -DOPTIMISED=ON
+              -DCLOCK=LD_PRELOAD=${FIXED} -P ${source}/tests/check_run.cmake
+      RESULT_VARIABLE failed
+      ERROR_VARIABLE said)
+    if(failed)
+      fault("bin/${program}: ${mode}: ${said}")
+    endif()
+  endforeach()
   headings(${source}/man/${program}.1 english)
   string(REPLACE " | " ";" italian "${english}")
   list(POP_FRONT italian name)
@@ -62,7 +88,9 @@ foreach(program IN LISTS programs)
       )
     endif()
   endforeach()
+  list(APPEND walked ${program})
 endforeach()
+walked(check_install.cmake "${walked}")
 if(faults)
   message(FATAL_ERROR "${faults} of the installed files above are missing or wrong")
 endif()

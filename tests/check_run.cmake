@@ -1,15 +1,20 @@
 # Runs one program and checks the whole run, for the build's tests and for
-# the autopkgtest of the installed programs. Called as
-#   cmake -DCOMMAND=<list> -DMODE=<mode> [-DEXPECTED=<file>] [-DINPUT=<file>]
-#         [-DOPTIMISED=ON] [-DPAGE=<file> -DBIN=<dir> -DVARYING=ON] -P check_run.cmake
-# COMMAND ends with the program; a cross-built one runs under the emulator's
-# words before it.
-# MODE golden:  standard output equals EXPECTED byte for byte, nothing on
-#               standard error, exit status 0.
-# MODE full:    standard output is /dev/full: exit status 1 and the one-line
-#               write error on standard error.
-# MODE closed:  standard output closed: exit status 1 and the write error;
-#               with standard error closed as well, still exit status 1.
+# the checks of an install. Called as
+#   cmake -DCOMMAND=<list> -DMODE=<mode> [-DCLOCK=<setting>] [-DOPTIMISED=ON]
+#         [-DPAGE=<file> -DBIN=<dir>] -P check_run.cmake
+# COMMAND ends with the program, after the emulator's words if any. A varying
+# program runs at the fixed clock, which CLOCK, VARIABLE=VALUE, sets.
+# MODE golden:  given its golden input, the program prints its golden output,
+#               byte for byte, says nothing, and exits 0, as a shell sees it.
+# MODE full:    standard output is /dev/full: status 1 and the write error.
+# MODE closed:  standard output closed: status 1 and the write error; with
+#               standard error closed as well, status 1.
+# MODE pipe:    the reader of standard output gone: status 141 from SIGPIPE,
+#               silently; with SIGPIPE ignored, status 1 and the write error.
+# MODE hardened: hardening-check finds the program a PIE, with the stack
+#               protector, relro, immediate binding, and fortified functions
+#               if it calls any; not control-flow protection, which Debian
+#               12's start files lack.
 # MODE linkage: the program needs libc.so.6, and no shared library but it and
 #               the dynamic loader: no C++ runtime. Unless OPTIMISED, libstdc++
 #               is allowed for its assertion handler alone (see below).
@@ -17,15 +22,18 @@
 #               by bash with pipefail and BIN (where each program starts by its
 #               name) first on PATH, succeeds, writes nothing on standard
 #               error, and prints what the page shows, but for trailing spaces,
-#               which a page cannot show. If VARYING, any number stands for any
-#               number there, but those the page shows must be a run's of
-#               pairthreshold, the one such program (see shown_run).
+#               which a page cannot show.
 cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/programs.cmake)
 
 list(GET COMMAND -1 PROGRAM)
 get_filename_component(name "${PROGRAM}" NAME)
-if(NOT DEFINED INPUT)
-  set(INPUT /dev/null)
+set(golden ${CMAKE_CURRENT_LIST_DIR}/golden/${name})
+if(name IN_LIST varying_programs)
+  if(NOT CLOCK MATCHES "^([A-Z_]+)=(.+)$")
+    message(FATAL_ERROR "${name} is varying: set the fixed clock, -DCLOCK=<VARIABLE=VALUE>")
+  endif()
+  set(ENV{${CMAKE_MATCH_1}} "${CMAKE_MATCH_2}")
 endif()
 
 # Fails the test when actual differs from expected, naming what.
@@ -35,98 +43,38 @@ function(expect what actual expected)
   endif()
 endfunction()
 
-# Sets out to the run of line, a sequence as pairthreshold prints it, and
-# fails unless it is one: 9 slots, a run of values from 1 to 10, the
-# terminator -1, then zeros.
-function(sequence line out)
-  separate_arguments(slots UNIX_COMMAND "${line}")
-  list(LENGTH slots length)
-  if(NOT length EQUAL 9 OR NOT "${slots}" MATCHES "^(([1-9]|10);)*-1(;0)*$")
-    message(FATAL_ERROR "${PAGE}: the example shows a sequence no run prints: ${line}")
-  endif()
-  list(FIND slots -1 end)
-  list(SUBLIST slots 0 ${end} run)
-  set(${out}
-      "${run}"
-      PARENT_SCOPE)
-endfunction()
-
-# Fails unless shown, the output a page's example shows, is what pairthreshold
-# prints for the x that command echoes to it: two sequences, then a line
-# ending in the count of the positions whose two values added, or whose lone
-# value past the shorter run, reach x.
-function(shown_run command shown)
-  string(REGEX MATCH "^echo (-?[0-9]+) \\| " _ "${command}")
-  set(x "${CMAKE_MATCH_1}")
-  if(NOT shown MATCHES "^([-0-9 ]+)\n([-0-9 ]+)\n[^\n0-9]*([0-9]+)\n$" OR x STREQUAL "")
-    message(FATAL_ERROR "${PAGE}: the example is not \"echo <x> | ...\" printing two "
-                        "sequences and a line that ends in the count")
-  endif()
-  set(shown_count ${CMAKE_MATCH_3})
-  sequence("${CMAKE_MATCH_1}" a)
-  sequence("${CMAKE_MATCH_2}" b)
-  set(count 0)
-  foreach(i RANGE 7)
-    set(sum 0)
-    set(present NO)
-    foreach(run IN ITEMS a b)
-      list(LENGTH ${run} length)
-      if(i LESS length)
-        list(GET ${run} ${i} value)
-        math(EXPR sum "${sum} + ${value}")
-        set(present YES)
-      endif()
-    endforeach()
-    if(present AND sum GREATER_EQUAL x)
-      math(EXPR count "${count} + 1")
-    endif()
-  endforeach()
-  if(NOT count EQUAL shown_count)
-    message(FATAL_ERROR "${PAGE}: the example shows the count ${shown_count}, where its "
-                        "sequences and x = ${x} give ${count}")
-  endif()
-endfunction()
-
-if(MODE STREQUAL "golden")
-  set(actual_file "${CMAKE_CURRENT_BINARY_DIR}/${name}.actual")
-  execute_process(
-    COMMAND ${COMMAND}
-    INPUT_FILE "${INPUT}"
-    OUTPUT_FILE "${actual_file}"
-    ERROR_VARIABLE err
-    RESULT_VARIABLE status)
-  expect("exit status" "${status}" 0)
-  expect("standard error" "${err}" "")
-  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${actual_file}" "${EXPECTED}"
-                  RESULT_VARIABLE differs)
-  if(differs)
-    file(READ "${actual_file}" actual)
-    file(READ "${EXPECTED}" expected)
-    expect("standard output" "${actual}" "${expected}")
-    message(FATAL_ERROR "${name}: standard output differs from ${EXPECTED}")
-  endif()
-elseif(MODE STREQUAL "full")
-  execute_process(
-    COMMAND ${COMMAND}
-    INPUT_FILE "${INPUT}"
-    OUTPUT_FILE /dev/full
-    ERROR_VARIABLE err
-    RESULT_VARIABLE status)
-  expect("exit status" "${status}" 1)
-  expect("standard error" "${err}" "${name}: write error: No space left on device\n")
-elseif(MODE STREQUAL "closed")
+if(MODE MATCHES "^(golden|full|closed|pipe)$")
+  # Each case of MODE: how bash runs the program, "$@" => what bash then says on
+  # standard error: the program's words, then the program's status. A reader
+  # gone: bash starts the program once the reader, which reads nothing, exits.
+  set(golden.case "set -o pipefail && \"$@\" <${golden}.in | diff - ${golden}.out => 0\n")
+  set(full.case "\"$@\" >/dev/full => ${name}: write error: No space left on device\n1\n")
+  set(closed.case "\"$@\" >&- => ${name}: write error: Bad file descriptor\n1\n"
+                  "\"$@\" >&- 2>&- => 1\n")
+  set(gone "exec 3> >(:) && wait $! && \"$@\" >&3")
+  set(pipe.case "${gone} => 141\n"
+                "trap '' PIPE && ${gone} => ${name}: write error: Broken pipe\n1\n")
   # A preloaded library (libfaketime, say) may open a file at start-up, which
   # then takes the free descriptor 1: the program must find it closed.
-  unset(ENV{LD_PRELOAD})
+  if(NOT MODE STREQUAL "golden")
+    unset(ENV{LD_PRELOAD})
+  endif()
+  foreach(case IN LISTS ${MODE}.case)
+    string(REGEX MATCH "^(.*) => (.*)$" _ "${case}")
+    execute_process(
+      COMMAND bash -c "${CMAKE_MATCH_1}; echo $? >&2" - ${COMMAND}
+      INPUT_FILE /dev/null
+      ERROR_VARIABLE said)
+    expect("[${CMAKE_MATCH_1}] said, then its status (diff shows the output's lines as <)"
+           "${said}" "${CMAKE_MATCH_2}")
+  endforeach()
+elseif(MODE STREQUAL "hardened")
+  set(ENV{LC_ALL} C)
   execute_process(
-    COMMAND sh -c "exec \"$@\" <\"$0\" >&-" "${INPUT}" ${COMMAND}
-    ERROR_VARIABLE err
+    COMMAND hardening-check --nocfprotection ${PROGRAM}
+    OUTPUT_VARIABLE said
     RESULT_VARIABLE status)
-  expect("exit status" "${status}" 1)
-  expect("standard error" "${err}" "${name}: write error: Bad file descriptor\n")
-  execute_process(COMMAND sh -c "exec \"$@\" <\"$0\" >&- 2>&-" "${INPUT}" ${COMMAND}
-                  RESULT_VARIABLE status)
-  expect("exit status with standard error closed too" "${status}" 1)
+  expect("hardening-check's status, for [${said}]" "${status}" 0)
 elseif(MODE STREQUAL "linkage")
   # readelf's words are translated: read them as the C locale gives them.
   set(ENV{LC_ALL} C)
@@ -172,7 +120,7 @@ elseif(MODE STREQUAL "example")
   set(ENV{LC_ALL} C)
   execute_process(
     COMMAND bash -o pipefail -c "${command}"
-    INPUT_FILE "${INPUT}"
+    INPUT_FILE /dev/null
     OUTPUT_VARIABLE actual
     ERROR_VARIABLE err
     RESULT_VARIABLE status)
@@ -180,11 +128,6 @@ elseif(MODE STREQUAL "example")
   expect("exit status, the last that is not 0 in its pipeline" "${status}" 0)
   expect("standard error" "${err}" "")
   string(REGEX REPLACE " +\n" "\n" actual "${actual}")
-  if(VARYING)
-    shown_run("${command}" "${expected}")
-    string(REGEX REPLACE "-?[0-9]+" "N" actual "${actual}")
-    string(REGEX REPLACE "-?[0-9]+" "N" expected "${expected}")
-  endif()
   expect("output" "${actual}" "${expected}")
 else()
   message(FATAL_ERROR "unknown MODE '${MODE}'")

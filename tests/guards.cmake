@@ -1,6 +1,5 @@
-# The tests of the guards, included by CMakeLists.txt: each plants a fault,
-# where a guard walks the list in every program, and expects the guard to
-# fail with its exit status and message.
+# The tests of the guards: each plants a fault, in every program where a guard
+# walks the list, and expects the guard to fail with its status and message.
 
 # Adds test NAME: COMMAND, a guard, must fail with exit status STATUS and say
 # MESSAGE, a line of its standard error.
@@ -88,6 +87,7 @@ foreach(install IN ITEMS swapped bare)
     "${${install}}"
     ${CMAKE_COMMAND}
     -DPREFIX=${installed}/${install}
+    -DFIXED=$<TARGET_FILE:fixedtime>
     -P
     ${CMAKE_CURRENT_SOURCE_DIR}/check_install.cmake)
 endforeach()

@@ -1,16 +1,32 @@
-# Checks a manual page, English or Italian, by its roff source. Called as
+# Checks a manual page, English or Italian. Called as
 #   cmake -DCHECK=<check> -DPAGE=<page> [...] -P page_test.cmake
-# CHECK quotes:      rendered by GROFF at widths from 60 to 132 columns, every
-#                    text that PAGE quotes between \(lq and \(rq reads exactly
-#                    as its source gives it: no space stretched, no word
-#                    hyphenated; it may break across lines at one of its spaces.
-# CHECK translation: the Italian page TRANSLATION keeps PAGE's header but for
-#                    its last field, the manual's name, its example, and every
-#                    quoted text, in order and byte for byte.
-# CHECK seealso:     the last section, SEE ALSO, names NAME(1) for every program
-#                    of the list but the page's own.
+# CHECK quotes:      rendered by GROFF at widths from 60 to 132 columns, each
+#                    text PAGE quotes between \(lq and \(rq reads as its source
+#                    gives it, unstretched and unhyphenated, broken at spaces.
+# CHECK translation: the Italian page TRANSLATION keeps PAGE's header but the
+#                    manual's name, its example, and its quoted texts, in order.
+# CHECK names:       PAGE names PROGRAM where man reads it: rendered, in its
+#                    header and, in SEE ALSO, its last section, every other
+#                    program of the list, in order; in NAME, read by LEXGROG.
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/programs.cmake)
+# The tools' words, as the C locale gives them.
+set(ENV{LC_ALL} C)
+
+# Sets out to PAGE as man renders it on a terminal of width columns, without
+# bold or underline.
+function(render width out)
+  execute_process(
+    COMMAND ${GROFF} -k -man -Tutf8 -rLL=${width}n -P-cbou ${PAGE}
+    OUTPUT_VARIABLE text
+    RESULT_VARIABLE status)
+  if(status)
+    message(FATAL_ERROR "groff failed on ${PAGE}")
+  endif()
+  set(${out}
+      "${text}"
+      PARENT_SCOPE)
+endfunction()
 
 # Sets out to the texts that page quotes, each in [], in order, as a reader
 # of the page is to read them: escapes read, a macro argument's quotes taken
@@ -67,13 +83,7 @@ if(CHECK STREQUAL "quotes")
   # Widths of terminals from narrow to wide, where the pages break lines apart.
   separate_arguments(widths UNIX_COMMAND "60 65 72 80 100 110 132")
   foreach(width IN LISTS widths)
-    execute_process(
-      COMMAND ${GROFF} -k -man -Tutf8 -rLL=${width}n -P-cbou ${PAGE}
-      OUTPUT_VARIABLE text
-      RESULT_VARIABLE status)
-    if(status)
-      message(FATAL_ERROR "groff failed on ${PAGE}")
-    endif()
+    render(${width} text)
     string(REPLACE "“" "${open}" text "${text}")
     string(REPLACE "”" "${close}" text "${text}")
     string(REGEX MATCHALL "${open}[^${close}]*" quotes "${text}")
@@ -93,33 +103,34 @@ elseif(CHECK STREQUAL "translation")
   quoted(${TRANSLATION} italian)
   kept(${PAGE} english_kept)
   kept(${TRANSLATION} italian_kept)
-  # Both as lines, each quoted text on its own, to name the first that differs.
+  # Both as lines, each quoted text on its own, for diff to show where they part.
+  get_filename_component(own ${PAGE} NAME)
   string(REPLACE "] [" "]\n[" english "${expected}${english_kept}\n")
   string(REPLACE "] [" "]\n[" italian "${italian}${italian_kept}\n")
-  while(NOT italian STREQUAL english)
-    string(REGEX MATCH "^[^\n]*\n" english_line "${english}")
-    string(REGEX MATCH "^[^\n]*\n" italian_line "${italian}")
-    if(NOT italian_line STREQUAL english_line)
-      message(FATAL_ERROR "${TRANSLATION} changes what ${PAGE} keeps as it is, first here:\n"
-                          "  English: ${english_line}  Italian: ${italian_line}")
-    endif()
-    string(LENGTH "${english_line}" length)
-    string(SUBSTRING "${english}" ${length} -1 english)
-    string(SUBSTRING "${italian}" ${length} -1 italian)
-  endwhile()
-elseif(CHECK STREQUAL "seealso")
-  file(READ ${PAGE} text)
-  string(REGEX REPLACE ".*\n\\.SH [^\n]*\n" "" text "${text}")
-  string(REGEX REPLACE "\\\\f[BIRP]|\\.BR |[ \n]" "" text "${text}")
-  get_filename_component(own ${PAGE} NAME_WE)
-  foreach(program IN LISTS programs)
-    if(NOT program STREQUAL own AND NOT text MATCHES "(^|[^a-z0-9])${program}\\(1\\)")
-      list(APPEND unnamed ${program})
-    endif()
-  endforeach()
-  if(unnamed)
-    list(JOIN unnamed " " unnamed)
-    message(FATAL_ERROR "${PAGE}: SEE ALSO does not name ${unnamed}")
+  file(WRITE ${own}.english "${english}")
+  file(WRITE ${own}.italian "${italian}")
+  execute_process(COMMAND diff ${own}.english ${own}.italian RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "${TRANSLATION} changes what ${PAGE} keeps as it is: > above")
+  endif()
+elseif(CHECK STREQUAL "names")
+  # Rendered: the header's first word; the pages of section 1 after the last
+  # heading, a line of capitals: SEE ALSO. Read by lexgrog: the name in NAME.
+  render(80 text)
+  string(REGEX MATCH "^[^ ]*" header "${text}")
+  string(REGEX REPLACE ".*\n[A-Z][A-Z ]*\n" "" last "${text}")
+  string(REGEX MATCHALL "[a-z0-9]+\\(1\\)" named "${last}")
+  execute_process(COMMAND ${LEXGROG} ${PAGE} OUTPUT_VARIABLE whatis)
+  string(REGEX MATCH "\"[^ ]* -" whatis "${whatis}")
+  set(others ${programs})
+  list(REMOVE_ITEM others ${PROGRAM})
+  list(TRANSFORM others APPEND "(1)")
+  string(TOUPPER "${PROGRAM}(1)" title)
+  set(found "header ${header}, SEE ALSO ${named}, NAME ${whatis}")
+  set(expected "header ${title}, SEE ALSO ${others}, NAME \"${PROGRAM} -")
+  if(NOT found STREQUAL expected)
+    message(FATAL_ERROR "${PAGE} does not name ${PROGRAM} where man reads it:\n"
+                        "  found:    ${found}\n  expected: ${expected}")
   endif()
 else()
   message(FATAL_ERROR "unknown CHECK '${CHECK}'")

@@ -1,21 +1,21 @@
-// Whole runs of the built pairthreshold, driven through pipes and through a
-// pseudo-terminal, checked against the computing functions.
+// Whole runs of the built pairthreshold at the fixed clock, driven through
+// pipes and through a pseudo-terminal, checked against its golden output.
 #include "pairthreshold.hpp"
 
-#include "pairthreshold_command.hpp" // kCommand: the emulator, if any, then the program
+#include "pairthreshold_command.hpp" // kCommand, kClock, kGolden
 #include "support.hpp"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <ctime>
 #include <fcntl.h>
-#include <iterator>
+#include <fstream>
 #include <poll.h>
 #include <pty.h>
 #include <spawn.h>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -48,63 +48,36 @@ int exitStatus(pid_t pid) {
   return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Checks one printed sequence line: 9 numbers, each followed by a space, that
-// form a run of values from 1 to 10, the terminator, then cleared slots.
-// Returns the numbers.
-std::vector<int> sequenceLine(const std::string &line) {
-  std::istringstream in(line);
-  std::vector<int> slots;
-  std::string printed;
-  for (int v = 0; in >> v;) {
-    slots.push_back(v);
-    printed += std::to_string(v) + ' ';
-  }
-  EXPECT_EQ(printed, line);
-  EXPECT_EQ(slots.size(), 9U) << line;
-  std::size_t i = 0;
-  while (i < slots.size() && slots[i] >= 1 && slots[i] <= 10) {
-    ++i;
-  }
-  EXPECT_LT(i, 9U) << "no terminator in: " << line;
-  if (i < slots.size()) {
-    EXPECT_EQ(slots[i], pairthreshold::kTerminator) << line;
-  }
-  for (++i; i < slots.size(); ++i) {
-    EXPECT_EQ(slots[i], 0) << line;
-  }
-  return slots;
-}
-
-// Tells whether the sequences that the seed of one second of [from, to] draws
-// are the printed sequences a and b.
-bool seededWithin(const std::vector<int> &a, const std::vector<int> &b, std::time_t from,
-                  std::time_t to) {
-  for (std::time_t second = from; second <= to; ++second) {
-    int drawnA[pairthreshold::kSlots] = {};
-    int drawnB[pairthreshold::kSlots] = {};
-    pairthreshold::drawSequences(static_cast<unsigned>(second), drawnA, drawnB);
-    if (std::vector<int>(std::begin(drawnA), std::end(drawnA)) == a &&
-        std::vector<int>(std::begin(drawnB), std::end(drawnB)) == b) {
-      return true;
+// The environment, with the fixed clock set in place of any setting of its variable.
+std::vector<char *> clockEnvironment() {
+  const std::string_view name(kClock, std::string_view(kClock).find('=') + 1);
+  std::vector<char *> environment{const_cast<char *>(kClock)};
+  for (char **variable = environ; *variable != nullptr; ++variable) {
+    if (!std::string_view(*variable).starts_with(name)) {
+      environment.push_back(*variable);
     }
   }
-  return false;
+  environment.push_back(nullptr);
+  return environment;
 }
 
-// Checks a whole run's output, the program started at or after second from
-// and ended by second to: two sequence lines drawn from the clock, the prompt,
-// then answer (what a terminal echoes) and the result line, whose count fun
-// confirms.
-void expectRun(const std::string &output, int x, std::time_t from, std::time_t to,
-               const std::string &answer = "") {
-  const std::size_t first = output.find('\n');
-  const std::size_t second = output.find('\n', first + 1);
-  ASSERT_NE(second, std::string::npos) << output;
-  const std::vector<int> a = sequenceLine(output.substr(0, first));
-  const std::vector<int> b = sequenceLine(output.substr(first + 1, second - first - 1));
-  EXPECT_TRUE(seededWithin(a, b, from, to)) << "not drawn from the clock:\n" << output;
-  EXPECT_EQ(output.substr(second + 1),
-            kPrompt + answer + "RES: " + std::to_string(pairthreshold::fun(a, b, x)) + "\n");
+// Checks a whole run's output: the two sequence lines of the golden output,
+// the prompt, then answer (what a terminal echoes) and the result line, whose
+// count fun gives for those sequences and x.
+void expectRun(const std::string &output, int x, const std::string &answer = "") {
+  std::ifstream golden(kGolden);
+  std::string lines[2];
+  std::vector<int> sequences[2];
+  for (int i = 0; i < 2; ++i) {
+    std::getline(golden, lines[i]);
+    std::istringstream numbers(lines[i]);
+    for (int n = 0; numbers >> n;) {
+      sequences[i].push_back(n);
+    }
+  }
+  const int count = pairthreshold::fun(sequences[0], sequences[1], x);
+  EXPECT_EQ(output, lines[0] + "\n" + lines[1] + "\n" + kPrompt + answer +
+                        "RES: " + std::to_string(count) + "\n");
 }
 
 struct PipeCase {
@@ -128,10 +101,9 @@ TEST_P(ThroughPipes, WholeRun) {
   posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
   posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
   pid_t pid = 0;
-  const std::time_t started = std::time(nullptr);
-  ASSERT_EQ(
-      posix_spawnp(&pid, kCommand[0], &actions, nullptr, const_cast<char **>(kCommand), environ),
-      0);
+  ASSERT_EQ(posix_spawnp(&pid, kCommand[0], &actions, nullptr, const_cast<char **>(kCommand),
+                         clockEnvironment().data()),
+            0);
   posix_spawn_file_actions_destroy(&actions);
   close(toChild[0]);
   close(fromChild[1]);
@@ -147,7 +119,7 @@ TEST_P(ThroughPipes, WholeRun) {
   EXPECT_TRUE(readUntil(fromChild[0], output));
   close(fromChild[0]);
   EXPECT_EQ(exitStatus(pid), 0);
-  expectRun(output, c.x, started, std::time(nullptr));
+  expectRun(output, c.x);
 }
 
 INSTANTIATE_TEST_SUITE_P(Input, ThroughPipes,
@@ -160,11 +132,11 @@ INSTANTIATE_TEST_SUITE_P(Input, ThroughPipes,
 
 TEST(OnTerminal, PromptWaitsForTypedAnswer) {
   int terminal = -1;
-  const std::time_t started = std::time(nullptr);
+  std::vector<char *> environment = clockEnvironment();
   const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
   ASSERT_GE(pid, 0);
   if (pid == 0) {
-    execvp(kCommand[0], const_cast<char **>(kCommand));
+    execvpe(kCommand[0], const_cast<char **>(kCommand), environment.data());
     _exit(127);
   }
   std::string screen;
@@ -180,7 +152,7 @@ TEST(OnTerminal, PromptWaitsForTypedAnswer) {
       output.push_back(ch);
     }
   }
-  expectRun(output, 4, started, std::time(nullptr), "4\n");
+  expectRun(output, 4, "4\n");
 }
 
 } // namespace

@@ -6,14 +6,13 @@
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/programs.cmake)
 
-# Every program without any file of its own; each varying one with a golden
-# output; an unlisted program folder; a varying mark on no program.
+# Every program without any file of its own; an unlisted program folder; a
+# varying mark on no program.
 foreach(program IN LISTS programs)
   program_files(${program} files)
   list(APPEND skipped ${files})
 endforeach()
 list(JOIN skipped " " own)
-list(JOIN varying_programs " " varying)
 list(APPEND skipped cmake/programs.cmake)
 
 # Links into the tree each entry of folder ("" or "<path>/") of the source,
@@ -35,9 +34,6 @@ endfunction()
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/tree)
 mirror("")
-foreach(program IN LISTS varying_programs)
-  file(WRITE ${WORK}/tree/tests/golden/${program}.out "")
-endforeach()
 file(WRITE ${WORK}/tree/unlisted/main.cpp "int main() { return 0; }\n")
 file(READ ${SOURCE}/cmake/programs.cmake list)
 string(REPLACE "set(varying_programs " "set(varying_programs stray " planted "${list}")
@@ -54,9 +50,7 @@ execute_process(
 foreach(
   finding IN
   ITEMS "a program folder that the list leaves out: unlisted"
-        "a program's file that is missing: ${own}"
-        "marked varying, yet with a golden output in tests/golden: ${varying}"
-        "marked varying, yet not in the list: stray")
+        "a program's file that is missing: ${own}" "marked varying, yet not in the list: stray")
   string(FIND "${err}" " ${finding}\n" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "the configure (status ${status}) did not say \"${finding}\":\n${err}")
