@@ -1,12 +1,9 @@
-# CI's jobs, and the chroots they need, as make targets. .ci/run readies the machine and runs them;
-# make runs any alone too, where its packages are:  make -f .ci/jobs.mk build/ci/dev.ok
-# A job, build/ci/NAME.ok, runs each time it is asked; a chroot, $(chroots)/NAME, is made once.
+# CI's jobs and chroots, as make targets that .ci/run runs: a job, build/ci/NAME.ok, each time it
+# is asked; a chroot, $(chroots)/NAME, once. A run may set work, the tree; chroots; JOBS; host, the
+# machine's release if CI checks it; CI_I386, cross if the kernel runs no i386 program; CI_USER.
 .ONESHELL:
 .DELETE_ON_ERROR:
 MAKEFLAGS += --no-builtin-rules --no-print-directory
-# What a run may set. work: the tree the jobs work in; chroots: where the chroots are made; JOBS:
-# the jobs asked for; host: the release the machine runs, if CI checks it, else none; CI_I386:
-# native, or cross where the kernel runs no i386 program; CI_USER: as root, who runs the recipes.
 work ?= $(CURDIR)
 chroots ?= $(work)/build/ci/chroots
 JOBS ?= $(jobs)
@@ -21,7 +18,6 @@ deb := $(ci)/deb
 version := $(shell dpkg-parsechangelog -S Version 2>/dev/null | sed 's/^[0-9]*://')
 dsc := $(deb)/src/intarrays_$(version).dsc
 arch := $(shell dpkg --print-architecture 2>/dev/null)
-
 # The releases CI checks, and the architectures besides amd64 whose suite each one's g++ runs.
 releases := bookworm trixie unstable
 cross.bookworm := arm64 armel armhf i386 mips64el mipsel ppc64el s390x
@@ -30,18 +26,22 @@ cross.unstable := arm64 armhf i386 loong64 ppc64el riscv64 s390x
 name = $(subst bookworm,Debian 12,$(subst trixie,Debian 13,$1))
 # The packages jobs run with; sbuild sets up its namespace's network with ip.
 build := g++ cmake ninja-build
-tests := $(build) libgtest-dev groff-base mandoc po4a binutils
+pages := groff-base mandoc man-db po4a binutils
+tests := $(build) libgtest-dev $(pages)
 sbuild := sbuild iproute2
 $(foreach a,$(sort $(foreach r,$(releases),$(cross.$r))),\
   $(eval gnu.$a := $(shell dpkg-architecture -a$a -qDEB_HOST_GNU_TYPE 2>/dev/null)))
 # The chroots of sbuild's jobs, and of piuparts and autopkgtest; .ci/lib.sh reads their names.
 buildd = $(chroots)/$1-buildd-$(or $2,amd64).tar
 minbase := $(chroots)/bookworm-minbase-amd64.tar.gz
-
-# $(call job,NAME,RELEASE,PACKAGES,NEEDS) adds the job NAME, and gives its rule's prerequisites:
-# the chroots in NEEDS ($< is the first), RELEASE's tools chroot unless the machine runs RELEASE,
-# and the jobs in NEEDS. It runs with PACKAGES, RELEASE's or else the machine's. NAME.what says
-# what it checks; NAME.copy, a folder a job of a RELEASE gets in place of the tree; NAME.root: root.
+# The fixed clock and the controls, as the bench preset builds them; the checks of an install.
+bench := $(work)/build/bench/bench
+installed = cmake -DPREFIX=$1 -DFIXED=$(bench)/libfixedtime.so -DHARDENED=$(bench)/control \
+  -P tests/check_install.cmake
+# $(call job,NAME,RELEASE,PACKAGES,NEEDS) adds NAME, run with RELEASE's PACKAGES or the machine's,
+# after the chroots in NEEDS ($< is the first), RELEASE's tools chroot if the machine runs another,
+# and the jobs in NEEDS. NAME.what: what it checks; NAME.copy: a folder a job of a RELEASE gets in
+# place of the tree; NAME.root: it runs as root.
 job = $(eval $(call job_,$1,$2,$3,$4))$($1.chroots) $(patsubst %,$(ok)/%.ok,$($1.needs))
 define job_
 jobs += $1
@@ -50,78 +50,86 @@ $1.uses := $3
 $1.needs := $(filter-out $(chroots)/%,$4)
 $1.chroots := $(filter $(chroots)/%,$4) $(if $(filter-out $(host),$2),$(chroots)/$2-tools)
 endef
-
-# The upstream jobs: the code built and tested CMake's way.
-dev.what = the dev workflow: debug build, warnings as errors, every test
-$(ok)/dev.ok: $(call job,dev,,$(tests)) ; cmake --workflow --preset dev
-release.what = the quick start runs the programs, hardened, and looks for no test package
-$(ok)/release.ok: $(call job,release,,$(build) devscripts)
-	cmake --preset release
-	! grep -iE '^(GTest|GMock|GROFF|MANDOC)[^:]*:' build/release/CMakeCache.txt ||
+# The upstream jobs, CMake's way. A checker shows it is set up by finding a control's fault; a
+# build, by stopping at the warning of bench/control.cpp, saying $2. dev: the README's test command.
+warns = control 'the $1 build' '$2' cmake --build --preset $1 --target control_warning
+define dev
+readme 'Quick start' 2
+grep -q 'Test Passed' build/dev/Testing/Temporary/LastTest.log || die "it ran no test"
+$(call warns,dev,[-Werror=conversion])
+endef
+define clang
+cmake --workflow --preset clang
+$(call warns,clang,-Wimplicit-int-conversion])
+endef
+dev.what = the README's test command: debug build, every test; a warning stops the build
+$(ok)/dev.ok: $(call job,dev,,$(tests)) ; $(dev)
+release.what = the README's quick start runs each program as golden, and finds no test package
+$(ok)/release.ok: $(call job,release,,$(build),cost)
+	for p in $$(cmake -P cmake/programs.cmake | cut -d' ' -f1); do
+	  echo "==> $$p"; cat "tests/golden/$$p.out"; cat "tests/golden/$$p.in" >&3
+	done >$(ci)/run.expected 3>$(ci)/run.in
+	LD_PRELOAD=$(bench)/libfixedtime.so readme 'Quick start' 1 <$(ci)/run.in | tee $(ci)/run.out
+	sed -n '/^==> /,$$p' $(ci)/run.out | diff $(ci)/run.expected - || die "it printed the > lines"
+	say "it printed each program's golden output, under its name"
+	! grep -iE '^(GTest|GMock|GROFF|MANDOC|LEXGROG)[^:]*:' build/release/CMakeCache.txt ||
 	  die "the release configure looked for a test package"
-	cmake --build --preset run <<<12 | tee $(ci)/run.out
-	grep -qx 'Inserire il valore di x: RES: [0-8]' $(ci)/run.out ||
-	  die "run.out: no line 'Inserire il valore di x: RES: ' and a count from 0 to 8"
-	hardened build/release/bin
-	say "the programs ran, hardened"
-asan.what = the asan workflow: the tests under AddressSanitizer and UBSan
-$(ok)/asan.ok: $(call job,asan,,$(tests)) ; cmake --workflow --preset asan
-format.what = sources as their formatters write them; shellcheck silent on each script and recipe
+asan.what = the asan workflow: the tests under AddressSanitizer and UBSan, which find their controls
+$(ok)/asan.ok: $(call job,asan,,$(tests))
+	cmake --workflow --preset asan
+	control AddressSanitizer heap-buffer-overflow build/asan/bench/control read
+	control UBSan 'signed integer overflow' build/asan/bench/control overflow
+format.what = each formatter and shellcheck finds a control, and nothing in any script or recipe
 $(ok)/format.ok: $(call job,format,,clang-format-19 cmake-format git shfmt shellcheck)
-	files '*.cpp' '*.hpp' '*.c' | xargs -0 clang-format-19 --dry-run -Werror
-	files CMakeLists.txt '*/CMakeLists.txt' '*.cmake' | xargs -0 cmake-format --check
+	files '*.cpp' '*.hpp' '*.c' | linted 's/^/ /' clang-format-19 --dry-run -Werror
+	files CMakeLists.txt '*/CMakeLists.txt' '*.cmake' | linted 's/^/ /' cmake-format --check
 	shell=$$(files . | xargs -0 shfmt -f)
-	mapfile -t shell <<<"$$shell"
-	shfmt -d "$${shell[@]}"
-	shellcheck -x "$${shell[@]}"
-	# Each recipe of this file, on either path for i386, as bash gets it; plan's as sh gets it.
-	rm -rf $(ci)/recipes
-	mkdir -p $(ci)/recipes
+	tr '\n' '\0' <<<"$$shell" | linted 's/^/ /' shfmt -d
+	# Each recipe of this file as bash gets it, on either path for i386; plan's as sh gets it.
+	rm -rf $(ci)/recipes && mkdir $(ci)/recipes
 	recipes=(make -f .ci/jobs.mk -s chroots=/none JOBS="$(jobs)" run)
 	CI_RECIPES=$(ci)/recipes "$${recipes[@]}" CI_I386=native
 	mv $(ci)/recipes/build-i386.bash $(ci)/recipes/build-i386-native.bash
 	CI_RECIPES=$(ci)/recipes "$${recipes[@]}" CI_I386=cross
-	{ echo '#!/bin/sh'; make -f .ci/jobs.mk -n plan; } >$(ci)/recipes/plan.sh
-	cd $(ci)/recipes
-	# Each file's first line is the shell's, not the recipe's.
-	shellcheck -f gcc ./* | awk -F: -v OFS=: '{ $$2--; print ".ci/jobs.mk, the recipe of " $$0 }' ||
-	  die "shellcheck: the findings above"
-	say "sources as their formatters write them; shellcheck: nothing in $${#shell[@]} scripts"
-	say "shellcheck: nothing in the $$(find . -name '*.bash' | wc -l) recipes, nor in plan's"
-clang.what = the clang workflow: the dev build and tests with clang
-$(ok)/clang.ok: $(call job,clang,,$(tests) clang) ; cmake --workflow --preset clang
-cost.what = bench/cost.sh: no program costs more than its C program
+	make -f .ci/jobs.mk -n plan >$(ci)/recipes/plan.dash
+	# shellcheck disable=SC2016 # sed's $$, not the shell's
+	{ tr '\n' '\0' <<<"$$shell" && find $(ci)/recipes -type f -print0; } |
+	  linted '$$a echo $$1' shellcheck -x
+clang.what = the clang workflow: the dev build and tests with clang, whose warning stops the build
+$(ok)/clang.ok: $(call job,clang,,$(tests) clang) ; $(clang)
+cost.what = memcheck finds faults in its controls alone; no program costs more than its C program
 $(ok)/cost.ok: $(call job,cost,,$(build) valgrind)
-	cmake --workflow --preset bench
+	cmake --workflow --preset memcheck
 	bench/cost.sh build/bench | sed 's/^/ci: /'
-fuzz.what = a minute of fuzzing the reader of x finds no failing input
+fuzz.what = a minute of fuzzing the reader of x, which it reaches, finds no failing input
 $(ok)/fuzz.ok: $(call job,fuzz,,clang libclang-rt-dev)
 	cmake --workflow --preset fuzz
 	mkdir -p $(ci)/corpus build/fuzz/artifacts
-	build/fuzz/fuzz/readthreshold_fuzz -max_total_time=60 -print_final_stats=1 \
-	  -artifact_prefix=build/fuzz/artifacts/ $(ci)/corpus fuzz/corpus ||
+	build/fuzz/fuzz/readthreshold_fuzz -max_total_time=60 -print_final_stats=1 -print_coverage=1 \
+	  -artifact_prefix=build/fuzz/artifacts/ $(ci)/corpus fuzz/corpus 2>&1 | tee $(ci)/fuzz.out ||
 	  die "the failing input is in build/fuzz/artifacts/"
-	say "fuzzing: no failing input in 60 s"
-tidy.what = clang-tidy 19 finds nothing in any source of the dev build
+	grep -q '^COVERED_FUNC: .*::readThreshold(' $(ci)/fuzz.out || die "it never reached the reader"
+	say "fuzzing: the reader reached, no failing input in 60 s"
+tidy.what = clang-tidy 19 finds nothing in any source of the dev build, but its control
 $(ok)/tidy.ok: $(call job,tidy,,clang-tidy-19,dev)
-	run-clang-tidy-19 -p build/dev -quiet -j "$$(nproc)" >$(ci)/tidy.out 2>&1 ||
-	  { grep -E 'warning:|error:' $(ci)/tidy.out | sort -u; die "clang-tidy 19 found the above"; }
-	say "clang-tidy 19: no finding"
+	run-clang-tidy-19 -p build/dev -quiet -j "$$(nproc)" >$(ci)/tidy.out 2>&1 || : # any status
+	found=$$(sed -nE "s,^($$PWD/)?([^:]*):.* (warning|error): .*\[([^],]*).*,\2 \4,p" $(ci)/tidy.out)
+	[ "$$(sort -u <<<"$$found")" = 'bench/control.cpp readability-braces-around-statements' ] ||
+	  { grep -E ' (warning|error): ' $(ci)/tidy.out | sort -u; die "clang-tidy 19 found the above"; }
+	say "clang-tidy 19: nothing but its control's finding"
 version.what = the upstream version is that of the newest changelog entry
 $(ok)/version.ok: $(call job,version,,dpkg-dev,release)
-	upstream=$$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/release/CMakeCache.txt)
-	# The upstream part: no Debian revision, no suffix (+b1, +nmu1, +deb12u1, ~bpo12+1, ~rc1).
-	[ "$$upstream" = "$$(sed -E 's/-[^-]*$$//; s/^([0-9]+(\.[0-9]+)*).*/\1/' <<<$(version))" ] ||
-	  die "CMakeLists.txt says $$upstream, debian/changelog says $(version)"
-	say "upstream $$upstream, Debian $(version)"
-install.what = after the quick start, the install puts each program of the list, its pages
-$(ok)/install.ok: $(call job,install,,po4a,release)
-	rm -rf $(ci)/prefix
-	cmake --install build/release --prefix $(ci)/prefix
-	cmake -DPREFIX=$(ci)/prefix -P tests/check_install.cmake
-	say "each program, its English page and its Italian page installed"
-memcheck.what = memcheck finds no fault and no leak in any program, a varying one at a fixed second
-$(ok)/memcheck.ok: $(call job,memcheck,,$(build) valgrind) ; cmake --workflow --preset memcheck
+	# Its upstream part, without Debian's suffixes: -1, +b1, +nmu1, +deb12u1, ~bpo12+1.
+	upstream=$$(sed -E ':a; s/(-[^-]*|\+(b|nmu|deb[0-9]+u)[0-9]+|~bpo[0-9]+\+[0-9]+)$$//;ta' \
+	  <<<$(version))
+	grep -qxF "CMAKE_PROJECT_VERSION:STATIC=$$upstream" build/release/CMakeCache.txt ||
+	  die "CMakeLists.txt's version is not $$upstream, debian/changelog's $(version) but its suffixes"
+	say "upstream $$upstream in CMakeLists.txt, Debian $(version)"
+install.what = the README's install after its quick start passes the checks of an install, hardened
+$(ok)/install.ok: $(call job,install,,po4a devscripts,release)
+	rm -rf $(ci)/user
+	HOME=$(ci)/user readme Installing 1
+	$(call installed,$(ci)/user/.local)
 
 # The package's builds, each in a fresh copy of its chroot, and their checks.
 source.what = dpkg-source builds the source package of the tested tree
@@ -158,7 +166,6 @@ build-i386.what = sbuild cross-builds i386, where the kernel runs no i386 progra
 $(ok)/build-i386.ok: $(call job,build-i386,,$(sbuild),$(call buildd,bookworm) source cross-i386)
 	sbuild_in $(deb)/build-i386 $< --host=i386 --profiles=cross,nocheck
 endif
-# The second build starts with debian/rules clean; one more must leave the tree as unpacked.
 build-twice.what = sbuild builds nocheck twice in one tree: clean restores it, same .deb bytes
 $(ok)/build-twice.ok: $(call job,build-twice,,$(sbuild),$(call buildd,bookworm) build)
 	# shellcheck disable=SC2016 # sbuild's shell reads these
@@ -186,11 +193,10 @@ $(ok)/autopkgtest.ok: $(call job,autopkgtest,,autopkgtest,$(minbase) build)
 	autopkgtest --apt-upgrade $(deb)/build/intarrays_$(version)_$(arch).deb $(dsc) \
 	  -- unshare --tarball $< 2>&1 | tee $(ci)/autopkgtest.out
 	sed -n '/@@@@ summary/,$$ { s/^/ci: /; p; }' $(ci)/autopkgtest.out
-hardening.what = hardening-check on the programs of the package
-$(ok)/hardening.ok: $(call job,hardening,,devscripts cmake,build)
+hardening.what = the package's files pass the checks of an install, hardening-check's too
+$(ok)/hardening.ok: $(call job,hardening,,devscripts cmake,build cost)
 	dpkg-deb --extract $(deb)/build/intarrays_$(version)_$(arch).deb $(ci)/root
-	hardened $(ci)/root/usr/bin
-	say "hardening-check: every program hardened"
+	$(call installed,$(ci)/root/usr)
 # Not varied: users, groups, host and domain names, file order: they need privileges or FUSE.
 reprotest.what = reprotest: the package built again, the same, in a varied environment
 $(ok)/reprotest.ok: $(call job,reprotest,,reprotest faketime locales-all debhelper $(tests),source)
@@ -199,15 +205,12 @@ $(ok)/reprotest.ok: $(call job,reprotest,,reprotest faketime locales-all debhelp
 	reprotest --vary=-user_group,-domain_host,-fileordering $(dsc) -- null
 	say "reprotest: the same bytes"
 
-# The upstream workflows with the packages of each release: $(call cross,ARCH,
-# RELEASE,NAME) adds the job NAME, cross-ARCH for Debian 12, else cross-ARCH-RELEASE.
-dev-unstable.what = the dev workflow with unstable's g++
-$(ok)/dev-unstable.ok: $(call job,dev-unstable,unstable,$(tests)) ; cmake --workflow --preset dev
+# The upstream workflows with each release's packages. $(call cross,ARCH,RELEASE,NAME) adds NAME.
+dev-unstable.what = the README's test command with unstable's g++
+$(ok)/dev-unstable.ok: $(call job,dev-unstable,unstable,$(tests)) ; $(dev)
 clang-unstable.what = the clang workflow with unstable's clang
-$(ok)/clang-unstable.ok: $(call job,clang-unstable,unstable,$(tests) clang)
-	cmake --workflow --preset clang
-cross_uses = $(build) groff-base mandoc po4a binutils dpkg-dev qemu-user g++-$(gnu.$1) \
-  libgtest-dev:$1
+$(ok)/clang-unstable.ok: $(call job,clang-unstable,unstable,$(tests) clang) ; $(clang)
+cross_uses = $(build) $(pages) dpkg-dev qemu-user g++-$(gnu.$1) libgtest-dev:$1
 define cross
 $3.what = the cross workflow for $1 with $(call name,$2)'s g++, tests under qemu-user
 $(ok)/$3.ok: $(call job,$3,$2,$(call cross_uses,$1))
@@ -247,8 +250,7 @@ $(ok)/%.ok $(chroots)/%: .SHELLFLAGS = $@ in=$(call in,$(j)) copy=$($(j).copy) \
 j = $(basename $(@F))
 in = $(if $($1.release),$(or $(filter %-tools,$($1.chroots)),/))
 .PHONY: run list plan $(jobs:%=$(ok)/%.ok)
-# make starts a job whose prerequisites are being made only after all others: so each job above
-# comes after those it needs, and first come the tools chroots, then the jobs others need.
+# make starts last a job whose prerequisites are being made: first the tools chroots, then the rest.
 first = $(foreach j,$(filter $(foreach k,$(selected),$($k.needs)),$(selected)),\
   $(if $($j.needs)$($j.chroots),,$(ok)/$j.ok))
 run: $(filter %-tools,$(needed)) $(first) $(needed) $(selected:%=$(ok)/%.ok)
@@ -256,8 +258,7 @@ run: $(filter %-tools,$(needed)) $(first) $(needed) $(selected:%=$(ok)/%.ok)
 tab := $(shell printf '\t')
 row = $1$(tab)$(or $(call name,$($1.release)),the machine)'s$(tab)$(notdir $($1.chroots))
 list: ; $(foreach j,$(jobs),$(info $(call row,$j)$(tab)$(value $j.what)))
-# The run in four lines: the machine; its packages (python3 runs mmdebstrap's tar filter, which it
-# only recommends; bwrap runs a job of a release); the chroots; the jobs.
+# The run in four lines: the machine, its packages (python3: mmdebstrap's filter), chroots, jobs.
 packages = $(sort $(foreach j,$(selected),$(if $(filter %-tools,$($j.chroots)),,$($j.uses)) \
   $(if $($j.release),bubblewrap)) $(if $(needed),mmdebstrap uidmap python3))
 machine = the machine runs $(host:none=a release CI does not check); i386 path: $(CI_I386)

@@ -1,10 +1,8 @@
 # shellcheck shell=bash disable=SC2154 # make exports what is named below
-# The helpers of CI, sourced by .ci/run, make and .ci/step, and with each recipe, in a tools chroot
-# too; sourcing it runs nothing. They read what .ci/jobs.mk exports: $work, the tree, and $dsc.
-
+# CI's helpers, for .ci/run, make, .ci/step and each recipe; sourcing runs nothing. They read what
+# .ci/jobs.mk exports: $work, the tree, and $dsc.
 say() { printf 'ci: %s\n' "$*"; }
 die() { say "$*" >&2 && exit 1; }
-
 # Runs a command as CI_USER, with a home in build/ci, if root runs it and CI_USER is set.
 as_user() {
   if [ "$(id -u)" -ne 0 ] || [ -z "${CI_USER:-}" ]; then "$@"; else
@@ -12,40 +10,52 @@ as_user() {
   fi
 }
 # Runs a command as root, through sudo if need be; the first argument says why.
-as_root() {
-  if [ "$(id -u)" -eq 0 ]; then "${@:2}"; else say "asking sudo: $1" && sudo "${@:2}"; fi
+as_root() { if [ "$(id -u)" -eq 0 ]; then "${@:2}"; else say "sudo: $1" && sudo "${@:2}"; fi; }
+# control TOOL FINDING COMMAND...: COMMAND runs TOOL on a control, a known fault. TOOL must fail,
+# saying FINDING, or it is not set up as the repository says.
+control() {
+  local out
+  if out=$("${@:3}" 2>&1) || ! grep -qF -- "$2" <<<"$out"; then
+    die "$out"$'\n'"$1 did not find its control's fault, '$2': is it set up?"
+  fi
+  say "$1 found its control's fault: $2"
 }
-
-# hardened DIR: hardening-check finds each program of the list in DIR built as PIE, with the stack
-# protector, relro, immediate binding and fortified functions if it calls any, or names what each
-# lacks. Debian 12's start files carry no control-flow protection: it is not asked.
-hardened() { cmake -P cmake/programs.cmake | cut -d' ' -f1 |
-  (cd "$1" && LC_ALL=C xargs hardening-check --quiet --nocfprotection) || die "$1: not hardened"; }
-
-# The files of the tested tree that match PATTERNs, whoever owns it, NUL-separated: the tracked
-# ones and the new ones; tree, the tree as a tar stream.
+# linted PLANT TOOL...: TOOL passes on the files named on standard input, NUL-separated, and fails
+# on a control: the first of them, in build/ci/control/, with the sed script PLANT applied.
+linted() {
+  local files copy
+  mapfile -d '' files
+  [ "${#files[@]}" -gt 0 ] || die "$2: no file to check"
+  copy=build/ci/control/${files[0]##*/}
+  mkdir -p build/ci/control
+  sed "$1" "${files[0]}" >"$copy"
+  "${@:2}" "${files[@]}" || die "$2: the findings above"
+  control "$2" "$copy" "${@:2}" "$copy"
+  say "$2: nothing in ${#files[@]} files"
+}
+# readme HEADING N: runs, as written, the Nth command that README.md shows under "## HEADING".
+readme() {
+  local command
+  command=$(sed -n "/^## $1\$/,/^## /s/^    //p" README.md | sed -n "$2p")
+  [ -n "$command" ] || die "README.md shows no command $2 under '## $1'"
+  say "README.md's: $command" && bash -euo pipefail -c "$command"
+}
+# The tested tree's files that match PATTERNs, tracked or new, NUL-separated; tree: a tar of them.
 files() { git -C "$work" -c safe.directory="$work" ls-files -z -co --exclude-standard -- "$@"; }
 tree() { files . | tar -C "$work" --null -T - --ignore-failed-read -c; }
-
-# The indexes of the Debian archive that apt reads, known by their origin and label, as CODENAME
-# SITE lines; the site of the first, the Debian mirror.
-debian_indexes() {
-  apt-get indextargets --format "\$(CODENAME) \$(SITE)" 'Origin: Debian' 'Label: Debian'
-}
+# The Debian archive's indexes that apt reads, as CODENAME SITE lines; the first's, the mirror.
+debian_indexes() { apt-get indextargets --format "\$(CODENAME) \$(SITE)" 'Label: Debian'; }
 debian_mirror() { debian_indexes | awk '{ print $2; exit }' | grep . || die "no Debian index"; }
-# The release the machine runs, if CI checks it, else none: Debian 12 or 13 by its os-release,
-# unstable by an index of the Debian archive.
+# The machine's release if CI checks it, else none: 12 or 13 by os-release, unstable by an index.
 host_release() {
   case $(. /etc/os-release && echo "${VERSION_CODENAME:-}") in
     bookworm | trixie) . /etc/os-release && echo "$VERSION_CODENAME" ;;
     *) debian_indexes | awk '$1 == "sid" { s = "unstable" } END { print s ? s : "none" }' ;;
   esac
 }
-
 # make_chroot PATH [PACKAGE...]: mmdebstrap makes the chroot at PATH in a user namespace, from its
-# release (and its updates, if stable) on the Debian mirror. Its name says what it is:
-# RELEASE-tools, a folder of the PACKAGEs (PACKAGE:ARCH for a foreign one), or a tarball
-# RELEASE-VARIANT-ARCH.tar[.gz] of mmdebstrap's VARIANT, which each job unpacks afresh.
+# release (and its updates, if stable) on the mirror. By its name: RELEASE-tools, a folder with the
+# PACKAGEs (PACKAGE:ARCH if foreign); RELEASE-VARIANT-ARCH.tar[.gz], a tarball each job unpacks.
 make_chroot() {
   local path=$1 name=${1##*/} release kind mirror opts sources
   release=${name%%-*} kind=${name#*-} && kind=${kind%%.*} && mirror=$(debian_mirror)
@@ -65,7 +75,6 @@ make_chroot() {
   mmdebstrap --mode=unshare --aptopt='Acquire::Retries "3"' \
     --aptopt='Acquire::Check-Valid-Until "false"' "${opts[@]}" "$release" "$path" "${sources[@]}"
 }
-
 # sbuild_in FOLDER CHROOT [OPTION...]: sbuild builds the source package in FOLDER, on every core,
 # in a fresh copy of CHROOT, new and so not upgraded; fails unless every test passed, but nocheck.
 sbuild_in() {
