@@ -44,7 +44,7 @@ if(HARDENED)
             ${source}/tests/check_run.cmake
     RESULT_VARIABLE failed
     ERROR_VARIABLE said)
-  if(NOT failed OR NOT said MATCHES "Immediate binding: no, not found!")
+  if(NOT failed OR NOT said MATCHES "Stack protected: no, not found!.*Immediate binding: no, not")
     fault("${HARDENED}: hardening-check found nothing in this control:\n${said}")
   endif()
 endif()

@@ -5,7 +5,8 @@
 # COMMAND ends with the program, after the emulator's words if any. A varying
 # program runs at the fixed clock, which CLOCK, VARIABLE=VALUE, sets.
 # MODE golden:  given its golden input, the program prints its golden output,
-#               byte for byte, says nothing, and exits 0, as a shell sees it.
+#               byte for byte, says nothing, and exits 0, as a shell sees it;
+#               given a directory, it says nothing and exits 0.
 # MODE full:    standard output is /dev/full: status 1 and the write error.
 # MODE closed:  standard output closed: status 1 and the write error; with
 #               standard error closed as well, status 1.
@@ -47,7 +48,8 @@ if(MODE MATCHES "^(golden|full|closed|pipe)$")
   # Each case of MODE: how bash runs the program, "$@" => what bash then says on
   # standard error: the program's words, then the program's status. A reader
   # gone: bash starts the program once the reader, which reads nothing, exits.
-  set(golden.case "set -o pipefail && \"$@\" <${golden}.in | diff - ${golden}.out => 0\n")
+  set(golden.case "set -o pipefail && \"$@\" <${golden}.in | diff - ${golden}.out => 0\n"
+                  "\"$@\" </ >/dev/null => 0\n")
   set(full.case "\"$@\" >/dev/full => ${name}: write error: No space left on device\n1\n")
   set(closed.case "\"$@\" >&- => ${name}: write error: Bad file descriptor\n1\n"
                   "\"$@\" >&- 2>&- => 1\n")

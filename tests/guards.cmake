@@ -10,18 +10,10 @@ function(add_guard_test name status message)
 endfunction()
 
 # Without GoogleTest, the configure stops naming its package in one line.
-add_guard_test(
-  Configure.NoGoogleTest
-  1
-  "  The tests need GoogleTest: apt-get install libgtest-dev"
-  ${CMAKE_COMMAND}
-  -G
-  ${CMAKE_GENERATOR}
-  -S
-  ${PROJECT_SOURCE_DIR}
-  -B
-  ${CMAKE_CURRENT_BINARY_DIR}/no-gtest
-  -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+set(configure ${CMAKE_COMMAND} -G ${CMAKE_GENERATOR} -S ${PROJECT_SOURCE_DIR})
+list(APPEND configure -B ${CMAKE_CURRENT_BINARY_DIR}/no-gtest -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON)
+add_guard_test(Configure.NoGoogleTest 1 "  The tests need GoogleTest: apt-get install libgtest-dev"
+               ${configure})
 add_test(
   NAME Programs.PlantedFaults
   COMMAND
@@ -63,16 +55,8 @@ file(MAKE_DIRECTORY ${installed}/swapped/share/man/man1 ${installed}/swapped/sha
 foreach(program IN LISTS programs)
   file(CREATE_LINK ${PROJECT_BINARY_DIR}/man/it/${program}.1
        ${installed}/swapped/share/man/man1/${program}.1 SYMBOLIC)
-  file(
-    ARCHIVE_CREATE
-    OUTPUT
-    ${installed}/swapped/share/man/it/man1/${program}.1.gz
-    PATHS
-    ${PROJECT_SOURCE_DIR}/man/${program}.1
-    FORMAT
-    raw
-    COMPRESSION
-    GZip)
+  execute_process(COMMAND gzip -c ${PROJECT_SOURCE_DIR}/man/${program}.1
+                  OUTPUT_FILE ${installed}/swapped/share/man/it/man1/${program}.1.gz)
   file(CREATE_LINK ${standin}/bin/${program} ${installed}/bare/bin/${program} SYMBOLIC)
   list(APPEND swapped "bin/${program}: not installed"
        "share/man/man1/${program}.1: not the English page"
@@ -81,13 +65,22 @@ foreach(program IN LISTS programs)
        "share/man/it/man1/${program}.1: not installed")
 endforeach()
 foreach(install IN ITEMS swapped bare)
-  add_guard_test(
-    Install.Faulty/${install}
-    1
-    "${${install}}"
-    ${CMAKE_COMMAND}
-    -DPREFIX=${installed}/${install}
-    -DFIXED=$<TARGET_FILE:fixedtime>
-    -P
-    ${CMAKE_CURRENT_SOURCE_DIR}/check_install.cmake)
+  set(check ${CMAKE_COMMAND} -DPREFIX=${installed}/${install} -DFIXED=$<TARGET_FILE:fixedtime>)
+  add_guard_test(Install.Faulty/${install} 1 "${${install}}" ${check} -P
+                 ${CMAKE_CURRENT_SOURCE_DIR}/check_install.cmake)
 endforeach()
+
+# check_run.cmake must fault a run that prints the golden output, then a word
+# on standard error; the list's check of a walk, one that checked a program.
+list(GET programs 0 first)
+file(
+  GENERATE
+  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/talkative/${first}
+  CONTENT "#!/bin/sh\ncat '${CMAKE_CURRENT_SOURCE_DIR}/golden/${first}.out'\necho oops >&2\n"
+          FILE_PERMISSIONS OWNER_READ OWNER_EXECUTE)
+set(run ${CMAKE_COMMAND} -DMODE=golden -DCOMMAND=${CMAKE_CURRENT_BINARY_DIR}/talkative/${first})
+add_guard_test(Run.Talkative 1 "  ], got [oops" ${run} -P
+               ${CMAKE_CURRENT_SOURCE_DIR}/check_run.cmake)
+list(LENGTH programs all)
+set(walk ${CMAKE_COMMAND} -DWALKED=${first} -P ${PROJECT_SOURCE_DIR}/cmake/programs.cmake)
+add_guard_test(Walk.Fewer 1 "  A walk: checked 1 of the list's ${all} programs" ${walk})
