@@ -54,6 +54,7 @@ endef
 # build, by stopping at the warning of bench/control.cpp, saying $2. dev: the README's test command.
 warns = control 'the $1 build' '$2' cmake --build --preset $1 --target control_warning
 define dev
+rm -rf build/dev/Testing
 readme 'Quick start' 2
 grep -q 'Test Passed' build/dev/Testing/Temporary/LastTest.log || die "it ran no test"
 $(call warns,dev,[-Werror=conversion])
@@ -117,9 +118,8 @@ $(ok)/tidy.ok: $(call job,tidy,,clang-tidy-19,dev)
 	[ "$$(sort -u <<<"$$found")" = 'bench/control.cpp readability-braces-around-statements' ] ||
 	  { grep -E ' (warning|error): ' $(ci)/tidy.out | sort -u; die "clang-tidy 19 found the above"; }
 	say "clang-tidy 19: nothing but its control's finding"
-version.what = the upstream version is that of the newest changelog entry
+version.what = CMake's version is the changelog's, without -1, +b1, +nmu1, +deb12u1 or ~bpo12+1
 $(ok)/version.ok: $(call job,version,,dpkg-dev,release)
-	# Its upstream part, without Debian's suffixes: -1, +b1, +nmu1, +deb12u1, ~bpo12+1.
 	upstream=$$(sed -E ':a; s/(-[^-]*|\+(b|nmu|deb[0-9]+u)[0-9]+|~bpo[0-9]+\+[0-9]+)$$//;ta' \
 	  <<<$(version))
 	grep -qxF "CMAKE_PROJECT_VERSION:STATIC=$$upstream" build/release/CMakeCache.txt ||
