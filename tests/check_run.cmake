@@ -47,13 +47,13 @@ endfunction()
 if(MODE MATCHES "^(golden|full|closed|pipe)$")
   # Each case of MODE: how bash runs the program, "$@" => what bash then says on
   # standard error: the program's words, then the program's status. A reader
-  # gone: bash starts the program once the reader, which reads nothing, exits.
+  # gone: perl starts the program on a pipe whose reader it has closed.
   set(golden.case "set -o pipefail && \"$@\" <${golden}.in | diff - ${golden}.out => 0\n"
                   "\"$@\" </ >/dev/null => 0\n")
   set(full.case "\"$@\" >/dev/full => ${name}: write error: No space left on device\n1\n")
   set(closed.case "\"$@\" >&- => ${name}: write error: Bad file descriptor\n1\n"
                   "\"$@\" >&- 2>&- => 1\n")
-  set(gone "exec 3> >(:) && wait $! && \"$@\" >&3")
+  set(gone "perl -e 'pipe R, W and close R and open STDOUT, q(>&W) and exec @ARGV' \"$@\"")
   set(pipe.case "${gone} => 141\n"
                 "trap '' PIPE && ${gone} => ${name}: write error: Broken pipe\n1\n")
   # A preloaded library (libfaketime, say) may open a file at start-up, which
