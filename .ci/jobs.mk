@@ -108,7 +108,7 @@ $(ok)/fuzz.ok: $(call job,fuzz,,clang libclang-rt-dev)
 	mkdir -p $(ci)/corpus build/fuzz/artifacts
 	build/fuzz/fuzz/readthreshold_fuzz -max_total_time=60 -print_final_stats=1 -print_coverage=1 \
 	  -artifact_prefix=build/fuzz/artifacts/ $(ci)/corpus fuzz/corpus 2>&1 | tee $(ci)/fuzz.out ||
-	  die "the failing input is in build/fuzz/artifacts/"
+	  die "the fuzzer failed, saying why above; an input it failed on is in build/fuzz/artifacts/"
 	grep -q '^COVERED_FUNC: .*::readThreshold(' $(ci)/fuzz.out || die "it never reached the reader"
 	say "fuzzing: the reader reached, no failing input in 60 s"
 tidy.what = clang-tidy 19 finds nothing in any source of the dev build, but its control

@@ -6,8 +6,7 @@
 # Both runs read the program's golden input; a varying one runs under the
 # fixed clock. It fails first, naming the program, where a C program writes
 # otherwise than its program: only like work is compared. It fails too, saying
-# why, when a count cannot be taken, or when it measured fewer programs than
-# the list holds.
+# why, when it cannot count, or counted fewer programs than the list holds.
 # Usage: bench/cost.sh [build dir, default build/bench]   (after building it)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -74,5 +73,5 @@ for line in "${list[@]}"; do
   printf '%-14s %10s %10s %6s %5s%s\n' "$name" "$c_count" "$cxx_count" "$ratio" "$bar" "$verdict"
   measured=$((measured + 1))
 done
-[ "$measured" -eq "${#list[@]}" ] || fail "it measured $measured programs; the list holds ${#list[@]}"
+[ "$measured" -eq "${#list[@]}" ] || fail "measured $measured programs; the list holds ${#list[@]}"
 exit "$status"

@@ -44,7 +44,8 @@ if(HARDENED)
             ${source}/tests/check_run.cmake
     RESULT_VARIABLE failed
     ERROR_VARIABLE said)
-  if(NOT failed OR NOT said MATCHES "Stack protected: no, not found!.*Immediate binding: no, not")
+  if(NOT failed OR NOT said MATCHES
+                   "Stack protected: no, not found!\n.*Immediate binding: no, not found!\n")
     fault("${HARDENED}: hardening-check found nothing in this control:\n${said}")
   endif()
 endif()

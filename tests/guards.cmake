@@ -70,17 +70,26 @@ foreach(install IN ITEMS swapped bare)
                  ${CMAKE_CURRENT_SOURCE_DIR}/check_install.cmake)
 endforeach()
 
-# check_run.cmake must fault a run that prints the golden output, then a word
-# on standard error; the list's check of a walk, one that checked a program.
+# check_run.cmake must fault a run that prints its golden output a space wider,
+# or a word on standard error, and a program that needs libstdc++; the list's
+# check of a walk, one that checked a program.
 list(GET programs 0 first)
-file(
-  GENERATE
-  OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/talkative/${first}
-  CONTENT "#!/bin/sh\ncat '${CMAKE_CURRENT_SOURCE_DIR}/golden/${first}.out'\necho oops >&2\n"
-          FILE_PERMISSIONS OWNER_READ OWNER_EXECUTE)
-set(run ${CMAKE_COMMAND} -DMODE=golden -DCOMMAND=${CMAKE_CURRENT_BINARY_DIR}/talkative/${first})
-add_guard_test(Run.Talkative 1 "  ], got [oops" ${run} -P
-               ${CMAKE_CURRENT_SOURCE_DIR}/check_run.cmake)
+foreach(fault IN ITEMS "Spaced|sed 's/$/ /'|  ], got [1"
+                       "Talkative|cat && echo oops >&2|  ], got [oops")
+  string(REPLACE "|" ";" fault "${fault}")
+  list(POP_FRONT fault name filter said)
+  file(
+    GENERATE
+    OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}/${first}
+    CONTENT "#!/bin/sh\nexec <'${CMAKE_CURRENT_SOURCE_DIR}/golden/${first}.out'\n${filter}\n"
+            FILE_PERMISSIONS OWNER_READ OWNER_EXECUTE)
+  set(run ${CMAKE_COMMAND} -DMODE=golden -DCOMMAND=${CMAKE_CURRENT_BINARY_DIR}/${name}/${first})
+  add_guard_test(Run.${name} 1 "${said}" ${run} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_run.cmake)
+endforeach()
+set(run ${CMAKE_COMMAND} -DMODE=linkage -DOPTIMISED=ON -DCOMMAND=$<TARGET_FILE:control>)
+add_guard_test(
+  Linkage.Control 1 "  control: libraries besides libc and the dynamic loader: expected [], got"
+  ${run} -P ${CMAKE_CURRENT_SOURCE_DIR}/check_run.cmake)
 list(LENGTH programs all)
 set(walk ${CMAKE_COMMAND} -DWALKED=${first} -P ${PROJECT_SOURCE_DIR}/cmake/programs.cmake)
 add_guard_test(Walk.Fewer 1 "  A walk: checked 1 of the list's ${all} programs" ${walk})

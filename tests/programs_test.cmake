@@ -1,7 +1,6 @@
-# The configure's check of the list of programs fails, naming each finding: a
-# real configure of the source tree, seen through links, with faults of each
-# kind planted, in every program they fit, so that a check that skips any
-# program misses one. Called as
+# The configure's check of the list fails, naming each finding: a configure of
+# the tree, seen through links, with each kind of fault planted in every
+# program it fits, so that a check that skips a program misses one. Called as
 #   cmake -DSOURCE=<dir> -DWORK=<dir> -DGENERATOR=<name> -P programs_test.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${SOURCE}/cmake/programs.cmake)
