@@ -50,8 +50,8 @@ $1.uses := $3
 $1.needs := $(filter-out $(chroots)/%,$4)
 $1.chroots := $(filter $(chroots)/%,$4) $(if $(filter-out $(host),$2),$(chroots)/$2-tools)
 endef
-# The upstream jobs, CMake's way. A checker shows it is set up by finding a control's fault; a
-# build, by stopping at the warning of bench/control.cpp, saying $2. dev: the README's test command.
+# The upstream jobs. A checker shows it is set up by finding a control's fault; a build, by stopping
+# at bench/control.cpp's warning, saying $2. dev runs README's cmake --workflow --preset dev.
 warns = control 'the $1 build' '$2' cmake --build --preset $1 --target control_warning
 define dev
 rm -rf build/dev/Testing
