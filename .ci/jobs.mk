@@ -130,7 +130,6 @@ $(ok)/install.ok: $(call job,install,,po4a devscripts,release)
 	rm -rf $(ci)/user
 	HOME=$(ci)/user readme Installing 1
 	$(call installed,$(ci)/user/.local)
-
 # The package's builds, each in a fresh copy of its chroot, and their checks.
 source.what = dpkg-source builds the source package of the tested tree
 $(ok)/source.ok: $(call job,source,,dpkg-dev git)
@@ -204,7 +203,6 @@ $(ok)/reprotest.ok: $(call job,reprotest,,reprotest faketime locales-all debhelp
 	cd $(ci)/reprotest
 	reprotest --vary=-user_group,-domain_host,-fileordering $(dsc) -- null
 	say "reprotest: the same bytes"
-
 # The upstream workflows with each release's packages. $(call cross,ARCH,RELEASE,NAME) adds NAME.
 dev-unstable.what = the README's test command with unstable's g++
 $(ok)/dev-unstable.ok: $(call job,dev-unstable,unstable,$(tests)) ; $(dev)
@@ -218,7 +216,6 @@ $(ok)/$3.ok: $(call job,$3,$2,$(call cross_uses,$1))
 endef
 $(foreach r,$(releases),$(foreach a,$(cross.$r),\
   $(eval $(call cross,$a,$r,cross-$a$(patsubst %,-%,$(filter-out bookworm,$r))))))
-
 # The checks of every build: dpkg-buildflags gives the hardening flags, the upstream build none.
 builds = $(filter build build-%,$(jobs)) crossbuild-arm64
 flags := -fstack-protector-strong|-fstack-clash-protection|_FORTIFY_SOURCE|-z,relro|-z,now
@@ -234,7 +231,6 @@ lintian.copy := $(deb)
 $(ok)/lintian.ok: $(call job,lintian,unstable,lintian,$(builds))
 	lintian --pedantic -E -I --fail-on error,warning,info,pedantic,experimental ./*/*.changes
 	say "unstable's $$(lintian --version): no tag on $$(printf "%s\n" ./*/*.changes | wc -l) .changes"
-
 # A tools chroot holds the packages of its release's selected jobs.
 closure = $(sort $1 $(foreach j,$1,$(call closure,$($j.needs))))
 selected := $(filter $(call closure,$(JOBS)),$(jobs))

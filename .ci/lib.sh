@@ -44,7 +44,9 @@ readme() {
 files() { git -C "$work" -c safe.directory="$work" ls-files -z -co --exclude-standard -- "$@"; }
 tree() { files . | tar -C "$work" --null -T - --ignore-failed-read -c; }
 # The Debian archive's indexes that apt reads, as CODENAME SITE lines; the first's, the mirror.
-debian_indexes() { apt-get indextargets --format "\$(CODENAME) \$(SITE)" 'Label: Debian'; }
+debian_indexes() {
+  apt-get indextargets --format "\$(CODENAME) \$(SITE)" 'Origin: Debian' 'Label: Debian'
+}
 debian_mirror() { debian_indexes | awk '{ print $2; exit }' | grep . || die "no Debian index"; }
 # The machine's release if CI checks it, else none: 12 or 13 by os-release, unstable by an index.
 host_release() {
